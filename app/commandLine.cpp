@@ -4,6 +4,7 @@
 #include "app/openStores.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QSettings>
 
@@ -14,13 +15,23 @@ static void say(const QString& text)
     std::printf("%s\n", qPrintable(text));
 }
 
+/// Whether a libpq connection string gives a password, which belongs in
+/// libpq's password or service file rather than in the settings. A URI
+/// ("postgresql://user:password@host") is not taken at all.
+static bool givesPassword(const QString& connection)
+{
+    static const QRegularExpression keyword(QStringLiteral("(^|\\s)password\\s*="));
+    return connection.contains(QLatin1String("://")) || connection.contains(keyword);
+}
+
 static int useDatabase(const QString& connection)
 {
     QSettings settings;
-    if (connection.contains(QLatin1String("password"))) {
+    if (givesPassword(connection)) {
         say(QCoreApplication::translate("commandLine",
-                                        "A password does not belong in the connection string: give it to libpq "
-                                        "in a password file (~/.pgpass) or a service file instead."));
+                                        "Please give the connection as keywords (host=... dbname=... user=...) "
+                                        "without a password: libpq takes the password from a password file "
+                                        "(~/.pgpass) or a service file."));
         return 1;
     }
     if (connection.isEmpty())
