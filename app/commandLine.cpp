@@ -2,9 +2,9 @@
 
 #include "app/moveIntoDatabase.h"
 #include "app/openStores.h"
+#include "stores/connectionString.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QSettings>
 
@@ -20,8 +20,8 @@ static void say(const QString& text)
 /// ("postgresql://user:password@host") is not taken at all.
 static bool givesPassword(const QString& connection)
 {
-    static const QRegularExpression keyword(QStringLiteral("(^|\\s)password\\s*="));
-    return connection.contains(QLatin1String("://")) || connection.contains(keyword);
+    return isConnectionUri(connection)
+        || connectionKeywords(connection).value_or(QStringList()).contains(QLatin1String("password"));
 }
 
 static int useDatabase(const QString& connection)
